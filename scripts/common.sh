@@ -27,6 +27,10 @@ require() {
 install_packages() {
   local as_root=(env DEBIAN_FRONTEND=noninteractive)
   ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+  if [[ $* == *:i386* ]]; then
+    echo "Adding the i386 architecture"
+    "${as_root[@]}" dpkg --add-architecture i386 || return
+  fi
   "${as_root[@]}" apt-get update &&
     "${as_root[@]}" apt-get install --yes --no-install-recommends "$@"
 }

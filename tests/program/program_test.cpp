@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <numeric>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,14 @@ std::string ReadAll(int descriptor) {
   return std::accumulate(pieces.begin(), pieces.end(), std::string());
 }
 
+/// `stream` without the escape sequences that Wine's console puts among the text: it hides and
+/// shows the cursor, and draws a trailing space by erasing and stepping right.
+std::string Shown(const std::string& stream) {
+  static const std::regex step_right(R"(\x1B\[K\x1B\[1C)");
+  static const std::regex cursor(R"(\x1B\[\?25[hl])");
+  return std::regex_replace(std::regex_replace(stream, step_right, " "), cursor, "");
+}
+
 /// Runs the program on `output`, which it then closes, and checks the exit status and standard
 /// error.
 void ExpectRun(int output, int status = 0, const char* complaint = "") {
@@ -55,7 +64,9 @@ void ExpectRun(int output, int status = 0, const char* complaint = "") {
   int ending = 0;
   ASSERT_EQ(waitpid(child, &ending, 0), child);
   EXPECT_PRED1(testing::ExitedWithCode(status), ending);
-  EXPECT_EQ(ReadAll(errors), complaint);
+  std::string said = ReadAll(errors);
+  std::erase(said, '\r');
+  EXPECT_EQ(said, complaint);
 }
 
 TEST(Program, WritesTheLineToAFile) {
@@ -76,7 +87,7 @@ TEST(Program, ShowsTheLineOnAConsole) {
   int console = 0;
   ASSERT_EQ(openpty(&screen, &console, nullptr, nullptr, nullptr), 0);
   ExpectRun(console);
-  EXPECT_EQ(ReadAll(screen), kLine);
+  EXPECT_EQ(Shown(ReadAll(screen)), kLine);
 }
 
 TEST(Program, ReportsAFullDevice) {
