@@ -11,7 +11,7 @@ namespace lettercase {
 Text НачатьСПрописной(const Text& s) {
   TextBuilder chars(s.Bytes().size());
   chars.AppendMapped(s.Bytes(), [upper = true](Character character) mutable {
-    // No mapping leads into or out of these classes, so the look-up ahead of it serves for all.
+    // No mapping leads into or out of these classes, so they can be tested ahead of the mapping.
     const bool white_space = IsWhiteSpace(character);
     const bool hyphen = IsHyphen(character);
     character = ToCase(upper ? Case::kUpper : Case::kLower, character);

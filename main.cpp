@@ -13,7 +13,7 @@ namespace {
 void Check(WriteResult result) {
   if (!result.error || NobodyListens(result.error)) return;
   std::fprintf(stderr, "lettercase: cannot write to standard output: %s\n",
-               result.error.default_error_condition().message().c_str());
+               result.error.message().c_str());
   std::exit(EXIT_FAILURE);
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "standard_output.hpp"
 #include "text.hpp"
@@ -22,11 +23,11 @@ template <typename T>
 concept Printable = std::convertible_to<const T&, Text> || HasString<T>;
 
 struct Operand {
-  explicit Operand(const std::convertible_to<Text> auto& value) : text(value), is_text(true) {}
-  explicit Operand(const HasString auto& value) : text(value.String()), is_text(false) {}
+  explicit Operand(Text value) : text(std::move(value)), is_text(true) {}
+  explicit Operand(const HasString auto& value) : text(value.String()) {}
 
   Text text;
-  bool is_text;
+  bool is_text = false;
 };
 
 // Not constexpr: a format that reaches one of these does not compile, and the error names it.
@@ -42,8 +43,8 @@ class CheckedFormat {
     std::size_t verbs = 0;
     for (std::size_t at = 0; at < bytes_.size(); ++at) {
       if (bytes_[at] != '%') continue;
-      if (++at == bytes_.size() || bytes_.find_first_of("vsqxX", at) != at)
-        FormatHasAnUnknownVerb();
+      ++at;
+      if (bytes_.find_first_of("vsqxX", at) != at) FormatHasAnUnknownVerb();
       ++verbs;
     }
     if (verbs != operand_count) FormatDoesNotHaveOneVerbForEachOperand();

@@ -18,8 +18,8 @@ struct WriteResult {
 /// For one thread at a time.
 WriteResult WriteStandardOutput(std::string_view bytes);
 
-/// Whether `error` says only that standard output is missing or closed, or that its reader has
-/// gone.
+/// Whether `error` says only that standard output is missing or closed, or is a pipe whose
+/// reader has gone.
 bool NobodyListens(std::error_code error);
 
 /// Makes a write to a pipe whose reader has gone return an error, where it would kill the process.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -15,8 +16,8 @@ class Text {
   /// Copies all of `bytes`.
   Text(std::string_view bytes);
 
-  /// Copies `literal` up to its first zero byte.
-  Text(const char* literal) : Text(std::string_view(literal)) {}
+  /// Copies a `std::string`, or a literal up to its first zero byte.
+  Text(const std::convertible_to<std::string_view> auto& bytes) : Text(std::string_view(bytes)) {}
 
   /// Valid while this text or a copy of it lives. A text that was moved from is empty.
   std::string_view Bytes() const { return {storage_.get(), storage_ ? size_ : 0}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -58,7 +59,11 @@ class TextBuilder {
   Text Finish() &&;
 
  private:
-  std::size_t Size() const { return static_cast<std::size_t>(end_ - storage_.get()); }
+  std::size_t Size() const {
+    // The sanitizer would miss a short overrun: the reference count lies behind the bytes.
+    assert(end_ <= limit_);
+    return static_cast<std::size_t>(end_ - storage_.get());
+  }
 
   void MakeRoom(std::size_t count) {
     if (count > static_cast<std::size_t>(limit_ - end_)) Grow(count);

@@ -49,8 +49,9 @@ TEST(Capitalise, ReplacesEachIllFormedByte) {
 
 TEST(Capitalise, KeepsItsPlaceWhenTheResultOutgrowsItsRoom) {
   for (int count = 0; count < 200; ++count) {
-    const Text input(Repeat("\xFF\xFFX \U00010428", count));
-    ASSERT_EQ(НачатьСПрописной(input).Bytes(), Repeat("\uFFFD\uFFFDx \U00010400", count));
+    const Text input(Repeat("\xFF", count) + Repeat("\U00010400 \U00010428", count));
+    ASSERT_EQ(НачатьСПрописной(input).Bytes(),
+              Repeat("\uFFFD", count) + Repeat("\U00010428 \U00010400", count));
   }
 }
 

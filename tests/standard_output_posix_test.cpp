@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,6 +12,15 @@
 
 namespace lettercase {
 namespace {
+
+WriteResult PrintOn(int descriptor, const auto&... operands) {
+  const int real_output = dup(STDOUT_FILENO);
+  dup2(descriptor, STDOUT_FILENO);
+  const WriteResult result = Print(operands...);
+  dup2(real_output, STDOUT_FILENO);
+  close(real_output);
+  return result;
+}
 
 /// Prints `text` into a pipe with the given flags. Its reader is slow, and interrupts the writer
 /// twice before each read: once to cut a write short, and once before the next has taken anything.
@@ -34,11 +45,7 @@ void ExpectAllToArrive(const Text& text, int pipe_flags) {
     }
   });
 
-  const int real_output = dup(STDOUT_FILENO);
-  dup2(ends[1], STDOUT_FILENO);
-  const WriteResult result = Print(text);
-  dup2(real_output, STDOUT_FILENO);
-  close(real_output);
+  const WriteResult result = PrintOn(ends[1], text);
   close(ends[1]);
   reader.join();
   close(ends[0]);
@@ -46,6 +53,29 @@ void ExpectAllToArrive(const Text& text, int pipe_flags) {
   EXPECT_EQ(result.error, std::error_code());
   EXPECT_EQ(result.written, text.Bytes().size());
   EXPECT_TRUE(received == text.Bytes());
+}
+
+TEST(StandardOutput, GetsAllOperandsInOneWrite) {
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_DIRECT | O_NONBLOCK), 0);  // O_DIRECT: a read gives one write.
+  const ПараСтрок пара{"a", "b"};
+  EXPECT_EQ(PrintOn(ends[1], пара, пара, "я", std::string("!")).written, 18U);
+  char buffer[100]{};
+  EXPECT_EQ(read(ends[0], buffer, sizeof buffer), 18);
+  EXPECT_STREQ(buffer, R"("a"+"b" "a"+"b"я!)");
+  close(ends[0]);
+  close(ends[1]);
+}
+
+TEST(StandardOutput, TellsHowMuchWasWrittenAheadOfAFailure) {
+  const auto print_beyond_the_limit = [] {
+    const rlimit five_bytes{5, 5};
+    setrlimit(RLIMIT_FSIZE, &five_bytes);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto [written, error] = PrintOn(memfd_create("output", 0), "Ловрек");
+    _exit(error == std::errc::file_too_large ? static_cast<int>(written) : 0);
+  };
+  EXPECT_EXIT(print_beyond_the_limit(), testing::ExitedWithCode(5), "");
 }
 
 TEST(StandardOutput, GoesOnAfterInterruptedAndPartialWrites) {
@@ -59,8 +89,7 @@ TEST(StandardOutput, LeavesSigpipeToTheProgram) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
     close(ends[0]);
-    dup2(ends[1], STDOUT_FILENO);
-    Print("x");
+    PrintOn(ends[1], "x");
   };
   EXPECT_EXIT(print_to_gone_reader(), testing::KilledBySignal(SIGPIPE), "");
 }

@@ -15,7 +15,7 @@ TEST(StandardOutput, SendsAConsoleWholeCharacters) {
   const UINT code_page = GetConsoleOutputCP();
 
   // Long enough to go in pieces, whose ends fall inside characters; and it ends inside one too.
-  const Text text = Format("\xFF%s\xF0\x9F", Text(Repeat("я", 10'000)));
+  const Text text = Format("\xFF%s\xF0\x9F", Repeat("я", 10'000));
   const WriteResult result = Print(text);
   EXPECT_EQ(result.error, std::error_code());
   EXPECT_EQ(result.written, text.Bytes().size());

@@ -18,8 +18,7 @@ struct Row {
   std::string_view expected;
 };
 
-/// Checks `convert`, from `Text` to `Text`, on each row. A `Text` has not a byte to spare, so the
-/// sanitizer sees any read past its end.
+/// Checks `convert`, from `Text` to `Text`, on each row.
 void ExpectRows(auto convert, std::initializer_list<Row> rows) {
   for (const auto& [name, input, expected] : rows) {
     EXPECT_EQ(convert(Text(input)).Bytes(), expected) << name;

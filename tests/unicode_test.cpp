@@ -63,7 +63,9 @@ TEST(Utf8, EveryScalarMakesTheRoundTripButNotWhenCutShort) {
     ASSERT_TRUE(decoded.character == code && decoded.width == bytes.size()) << code;
     ASSERT_FALSE(decoded.IllFormed()) << code;
     for (std::size_t size = 1; size < bytes.size(); ++size) {
-      ASSERT_TRUE(Decode({bytes.data(), size}).IllFormed()) << code;
+      // With not a byte to spare, so that the sanitizer sees a read past the end.
+      const std::vector<char> cut(bytes.data(), bytes.data() + size);
+      ASSERT_TRUE(Decode({cut.data(), size}).IllFormed()) << code;
     }
   }
 }

@@ -46,8 +46,8 @@ std::string Shown(const std::string& stream) {
   return std::regex_replace(std::regex_replace(stream, step_right, " "), cursor, "");
 }
 
-/// Runs the program on `output`, which it then closes, and checks the exit status and standard
-/// error.
+/// Runs the program on `output`, which it then closes, and checks the exit status and that all of
+/// standard error matches the pattern `complaint`.
 void ExpectRun(int output, int status = 0, const char* complaint = "") {
   const int errors = memfd_create("errors", 0);
   const pid_t child = fork();
@@ -64,9 +64,8 @@ void ExpectRun(int output, int status = 0, const char* complaint = "") {
   int ending = 0;
   ASSERT_EQ(waitpid(child, &ending, 0), child);
   EXPECT_PRED1(testing::ExitedWithCode(status), ending);
-  std::string said = ReadAll(errors);
-  std::erase(said, '\r');
-  EXPECT_EQ(said, complaint);
+  const std::string said = ReadAll(errors);
+  EXPECT_TRUE(std::regex_match(said, std::regex(complaint))) << said;
 }
 
 TEST(Program, WritesTheLineToAFile) {
@@ -91,8 +90,9 @@ TEST(Program, ShowsTheLineOnAConsole) {
 }
 
 TEST(Program, ReportsAFullDevice) {
-  ExpectRun(open("/dev/full", O_WRONLY), 1,
-            "lettercase: cannot write to standard output: No space left on device\n");
+  ExpectRun(
+      open("/dev/full", O_WRONLY), 1,
+      "lettercase: cannot write to standard output: (No space left on device|Disk full)\r?\n");
 }
 
 TEST(Program, IsSilentOnTheNullDevice) { ExpectRun(open("/dev/null", O_WRONLY)); }
